@@ -1,0 +1,71 @@
+#include "tracking/server_check.h"
+
+#include "env/app_state.h"
+#include "tracking/cloud_access.h"
+#include "tracking/cloud_review.h"
+#include "tracking/network_folder.h"
+#include "tracking/review_info.h"
+#include "tracking/status_list.h"
+#include "tracking/web_folder.h"
+
+#include <wininet.h>
+
+namespace {
+
+// All that a probe needs, copied out under the lock. The record's reviewers stay with the main thread.
+struct Probe
+{
+    CString serverType;
+    CString commentSource;
+    CString userEmail;
+    CString cloudToken;
+};
+
+// Nothing when the review is not listed, has no server, or the host's file cannot be read.
+std::optional<Probe> PrepareProbe(const CString& reviewID)
+{
+    const std::scoped_lock lock(g_csReviewStatus);
+    const ReviewStatusRecord* record = FindReviewStatus(reviewID);
+    if (!record || !HasServer(record->serverType) || !RereadSyncData())
+        return std::nullopt;
+
+    Probe probe{
+        .serverType = record->serverType,
+        .commentSource = g_reviewInfo.syncItems.GetSyncItem(reviewID).commentSource,
+        .userEmail = CurrentApp().m_strUserEmail,
+        .cloudToken = record->cloudToken,
+    };
+    if (probe.serverType == ServerType::kQuenorCloud)
+        CurrentCloudAccess().EnsureCloudApiUrls();
+    return probe;
+}
+
+ReviewErrorKind RunProbe(Probe& probe)
+{
+    DWORD connection = 0;
+    if (!InternetGetConnectedState(&connection, 0))
+        return ErrorOffline;
+
+    if (probe.serverType == ServerType::kNetworkFolder)
+        return ProbeNetworkFolder(probe.commentSource);
+    if (probe.serverType == ServerType::kSharePoint)
+        return ProbeSharePointFolder(probe.commentSource);
+    return ProbeCloudService(probe.userEmail, probe.cloudToken);
+}
+
+} // namespace
+
+void CheckReviewServer(const CString& reviewID)
+{
+    std::optional<Probe> probe = PrepareProbe(reviewID);
+    if (!probe)
+        return;
+    const ReviewErrorKind kind = RunProbe(*probe);
+
+    // The list may have been rebuilt meanwhile.
+    const std::scoped_lock lock(g_csReviewStatus);
+    if (ReviewStatusRecord* record = FindReviewStatus(reviewID)) {
+        record->errorKind = kind;
+        record->cloudToken = std::move(probe->cloudToken);
+    }
+}
