@@ -50,6 +50,14 @@ void CListCtrl::SelectItem(int row)
     ListView_SetItemState(GetSafeHwnd(), row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
+void CListCtrl::SetRedraw(bool redraw)
+{
+    SendMessageW(GetSafeHwnd(), WM_SETREDRAW, redraw, 0);
+    if (redraw)
+        RedrawWindow(GetSafeHwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 HTREEITEM CTreeCtrl::InsertItem(HTREEITEM parent, HTREEITEM after, const CString& label, int image,
                                 void* data)
 {

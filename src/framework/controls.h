@@ -30,6 +30,8 @@ public:
     void InsertItem(int row);
     void SetItemText(int row, int column, const CString& text);
     void SelectItem(int row);
+    // Spares the work of laying the list out anew for each of many changes.
+    void SetRedraw(bool redraw);
 };
 
 class CTreeCtrl : public CWnd

@@ -9,9 +9,9 @@ void CToolTipCtrl::Follow(const MSG& mouse, const std::optional<Tool>& tool)
     if (!m_tip) {
         m_window = mouse.hwnd;
         const DWORD layout = GetWindowLongW(m_window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL;
-        m_tip =
-            CreateWindowExW(WS_EX_TOPMOST | layout, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                            0, 0, 0, 0, m_window, nullptr, AppInstance(), nullptr);
+        m_tip = CreateWindowExW(WS_EX_TOPMOST | layout, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, m_window, nullptr,
+                                AppInstance(), nullptr);
     }
 
     const bool sameTool = tool && m_tool && tool->id == m_tool->id && EqualRect(&tool->area, &m_tool->area);

@@ -1,12 +1,26 @@
 #include "framework/window.h"
 
 #include "framework/application.h"
+#include "framework/immortal.h"
 
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
-constexpr wchar_t kObjectProperty[] = L"OakmereWindowObject";
+// Looked into for every message. A window property would cost a call into the system each time.
+struct BoundWindows
+{
+    std::mutex lock;
+    std::unordered_map<HWND, CWnd*> objects;
+};
+
+BoundWindows& Bound()
+{
+    // Static objects with windows may outlive any other static.
+    return Immortal<BoundWindows>();
+}
 
 thread_local CWnd* t_beingCreated = nullptr;
 
@@ -57,7 +71,9 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND window)
 {
-    return static_cast<CWnd*>(GetPropW(window, kObjectProperty));
+    const std::scoped_lock lock(Bound().lock);
+    const auto found = Bound().objects.find(window);
+    return found == Bound().objects.end() ? nullptr : found->second;
 }
 
 bool CWnd::CreateChild(const wchar_t* className, DWORD style, const RECT& place, HWND parent, UINT id)
@@ -155,8 +171,9 @@ LRESULT CALLBACK CWnd::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void CWnd::Bind(HWND window)
 {
+    const std::scoped_lock lock(Bound().lock);
+    Bound().objects[window] = this;
     m_hWnd = window;
-    SetPropW(window, kObjectProperty, this);
     m_classProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
 }
@@ -166,7 +183,8 @@ void CWnd::Unbind()
     if (!m_hWnd)
         return;
     SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_classProc));
-    RemovePropW(m_hWnd, kObjectProperty);
+    const std::scoped_lock lock(Bound().lock);
+    Bound().objects.erase(m_hWnd);
     m_hWnd = nullptr;
     m_created = false;
 }

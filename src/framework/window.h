@@ -17,7 +17,7 @@ public:
     // A window that the object created is destroyed with it; one that it subclassed lives on.
     virtual ~CWnd();
 
-    // Null for a window that has no object. The window must be one of this process.
+    // Null for a window that has no object.
     static CWnd* FromHandle(HWND window);
     // Null while there is no window.
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -2,8 +2,8 @@
 
 #include "framework/text.h"
 
-// The cloud service's endpoints, named after the keys of its settings reply. A template may hold the
-// placeholders "${reviewId}" and "${access_token}".
+// The cloud service's endpoints, named after the keys of its settings reply. Whoever uses one fills in
+// its "${reviewId}" and "${access_token}" first.
 struct CloudApiUrls
 {
     CString guest_login;

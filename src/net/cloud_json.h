@@ -27,5 +27,5 @@ JsonTree ParseCloudJson(const std::string& text, JsonSecrecy secrecy = JsonSecre
 // Whether the service says that it did what it was asked.
 bool IsCloudSuccess(const cJSON* reply);
 
-// A member's string, read as UTF-8; empty when the member is missing or something else.
+// A member's string, read as UTF-8; any other kind of value, or none, gives no text.
 CString JsonMemberText(const cJSON* object, const char* name);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// One participant of a review, as the cloud service lists it.
+// What the cloud service knows about one person in a review.
 struct CloudReviewRecord
 {
     CString reviewId;

@@ -1,6 +1,6 @@
 #include "net/credential_cache.h"
 
-#include "net/immortal.h"
+#include "framework/immortal.h"
 
 CHttpCredentialCache& CHttpCredentialCache::Instance()
 {

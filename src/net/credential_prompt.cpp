@@ -1,7 +1,7 @@
 #include "net/credential_prompt.h"
 
+#include "framework/immortal.h"
 #include "lang/strings.h"
-#include "net/immortal.h"
 #include "net/prompt_owner.h"
 #include "res/resource.h"
 

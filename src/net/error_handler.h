@@ -11,7 +11,7 @@ struct HttpErrorInfo
     UINT serverErrorId = 0;
     UINT configErrorId = 0;
 
-    // The HTTP status and the system error code of the last failure.
+    // What went wrong most recently, in the terms of the server and in those of Windows.
     int status = 0;
     DWORD error = 0;
 };

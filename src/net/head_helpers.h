@@ -12,7 +12,7 @@ enum class HttpRequestKind
     KindCloudGet = 12,
 };
 
-// Chooses the verb, the object path and the extra headers of a request.
+// Decides what a request says before its body: its first line and any headers of its own.
 class CHttpHeadHelper
 {
 public:

@@ -12,14 +12,14 @@ class CHttpHeadHelper;
 class CHttpPkgBuilder;
 
 // Carries out every HTTP exchange of the program, on the calling thread. There is one, and it is used
-// only under the request lock: a reply is read from the handles that the next Run closes.
+// only under the request lock: starting a request throws away what is unread of the last reply.
 class CHttpRequest
 {
 public:
     static CHttpRequest& Instance();
 
-    // True when the server answered with a success. Any other end is reported to the command, unless
-    // it was the user's choice.
+    // True for a status of success. Any other end is reported to the command, unless it was the
+    // user's choice.
     bool Run(CHttpCommand& command, const CHttpURL& url, const CHttpHeadHelper& head,
              const CHttpPkgBuilder& builder, bool closeAfter);
 

@@ -26,7 +26,7 @@ public:
     CString GetExtraInfo() const;
     // The host, and the port where the address writes one.
     CString GetAuthority() const;
-    // "scheme://authority": the key under which credentials and certificate trust are kept.
+    // "scheme://authority": the user's answers to prompts are remembered for each of these.
     CString GetOrigin() const;
     // The folder that the address names, or that holds the document it names. It ends in one "/".
     CString GetDirectory() const;

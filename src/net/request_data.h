@@ -38,7 +38,7 @@ struct HttpRequestData
     // The last HTTP status and the last system error code; 0 while there was none.
     int status = 0;
     DWORD error = 0;
-    // The user cancelled the credential prompt or declined the certificate.
+    // It was the user who ended the request, at one of its prompts. That needs no report.
     bool cancelled = false;
     int resends = 0;
 

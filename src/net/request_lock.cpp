@@ -1,6 +1,6 @@
 #include "net/request_lock.h"
 
-#include "net/immortal.h"
+#include "framework/immortal.h"
 
 CTimedLock& RequestLock()
 {

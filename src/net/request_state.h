@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/immortal.h"
 #include "net/body_builder.h"
 #include "net/head_helpers.h"
-#include "net/immortal.h"
 #include "net/request_data.h"
 
 // A request goes from Initial (nothing open) to Open (ready to send), Sent (awaiting the answer) and

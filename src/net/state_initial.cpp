@@ -25,6 +25,14 @@ UniqueInternet OpenSession()
                                       settings.lpszProxyBypass, 0)};
 }
 
+// Windows gives up on a silent server after half a minute. Wine does so only in the middle of a body,
+// and would wait for the head of a reply for ever, with the request lock held.
+void LimitWaitForReply(HINTERNET request)
+{
+    DWORD milliseconds = 30'000;
+    WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &milliseconds, sizeof milliseconds);
+}
+
 // The address has been decoded, and a raw line break would let it add headers or whole requests. Blanks
 // and text outside ASCII are escaped here too, as UTF-8, so that no code page of WinHTTP has a say in
 // them. WinHTTP leaves a "%" alone, so nothing is escaped twice.
@@ -78,6 +86,7 @@ void CHttpRqtStateInitial::Open(HttpRequestData& data, const CHttpHeadHelper& he
     if (!data.request)
         throw RequestFailure{};
 
+    LimitWaitForReply(data.request.get());
     ApplyCredentials(data);
     CString headers;
     head.AppendHeaders(headers);

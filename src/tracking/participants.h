@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-// The people of a review other than the user, each once, in the order in which they were found.
+// The people of a review other than the user, each once, the first found first.
 class Participants
 {
 public:

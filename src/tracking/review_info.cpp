@@ -48,10 +48,15 @@ bool CReviewInfo::ParseFeed(bool useLocalCopy)
     return m_feedRoot && ReadFeed(*m_feedRoot);
 }
 
-bool CReviewInfo::ReadCollabSyncData(StaleEntries stale)
+XmlTree CReviewInfo::LoadSyncData() const
 {
     const CString path = CollabSyncDataPath();
-    const XmlTree root = path.IsEmpty() ? nullptr : LoadXmlFile(path);
+    return path.IsEmpty() ? nullptr : LoadXmlFile(path);
+}
+
+bool CReviewInfo::ReadCollabSyncData(StaleEntries stale)
+{
+    const XmlTree root = LoadSyncData();
     if (!root)
         return false;
 

@@ -23,6 +23,8 @@ public:
     bool ParseReviewInfo();
     // True when the feed was read and has a review block or a comment.
     bool ParseFeed(bool useLocalCopy);
+    // Null when the file cannot be read whole.
+    XmlTree LoadSyncData() const;
     // False, with the entries as they were, when the file cannot be read whole.
     bool ReadCollabSyncData(StaleEntries stale = StaleEntries::Keep);
 

@@ -1,6 +1,7 @@
 #include "tracking/server_check.h"
 
 #include "env/app_state.h"
+#include "env/host_environment.h"
 #include "tracking/cloud_access.h"
 #include "tracking/cloud_review.h"
 #include "tracking/network_folder.h"
@@ -24,11 +25,20 @@ struct Probe
 // Nothing when the review is not listed, has no server, or the host's file cannot be read.
 std::optional<Probe> PrepareProbe(const CString& reviewID)
 {
-    const std::scoped_lock lock(g_csReviewStatus);
-    const ReviewStatusRecord* record = FindReviewStatus(reviewID);
-    if (!record || !HasServer(record->serverType) || !RereadSyncData())
+    // The file is parsed before the lock is taken, so that the workers hold up neither each other nor the
+    // window. Only this review's entry is taken from it: whoever needs another reads the file again.
+    CReviewInfo host;
+    host.SetDataFolder(GetCollabDataFolder());
+    const XmlTree syncData = host.LoadSyncData();
+    if (!syncData)
         return std::nullopt;
 
+    const std::scoped_lock lock(g_csReviewStatus);
+    const ReviewStatusRecord* record = FindReviewStatus(reviewID);
+    if (!record || !HasServer(record->serverType))
+        return std::nullopt;
+
+    g_reviewInfo.syncItems.MergeOne(*syncData, reviewID);
     Probe probe{
         .serverType = record->serverType,
         .commentSource = g_reviewInfo.syncItems.GetSyncItem(reviewID).commentSource,

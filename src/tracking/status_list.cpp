@@ -2,7 +2,7 @@
 
 #include "env/host_environment.h"
 #include "env/paths.h"
-#include "net/immortal.h"
+#include "framework/immortal.h"
 #include "tracking/review_info.h"
 
 #include <algorithm>

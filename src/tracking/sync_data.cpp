@@ -8,10 +8,13 @@
 
 namespace {
 
+constexpr std::string_view kEntryTag = "SyncData";
+constexpr std::string_view kReviewIdTag = "reviewID";
+
 constexpr TextField<SyncDataItem> kTextFields[] = {
     {"commentServer", &SyncDataItem::commentServer},
     {"type", &SyncDataItem::type},
-    {"reviewID", &SyncDataItem::reviewID},
+    {kReviewIdTag, &SyncDataItem::reviewID},
     {"pathName", &SyncDataItem::pathName},
     {"sentDate", &SyncDataItem::sentDate},
     {"deadDate", &SyncDataItem::deadDate},
@@ -55,7 +58,23 @@ SyncDataItem ReadSyncItem(const CXML_Node& entry)
 void SyncItemList::Merge(const CXML_Node& root)
 {
     ForEachElement(root, [this](const CXML_Node& entry) {
-        if (entry.TagView() == "SyncData")
+        if (entry.TagView() == kEntryTag)
+            StoreSyncItem(ReadSyncItem(entry));
+    });
+}
+
+void SyncItemList::MergeOne(const CXML_Node& root, const CString& reviewID)
+{
+    const auto namesReview = [&](const CXML_Node& entry) {
+        bool matches = false;
+        ForEachElement(entry, [&](const CXML_Node& element) {
+            if (element.TagView() == kReviewIdTag)
+                matches = ValueViewOf(element) == reviewID.View();
+        });
+        return matches;
+    };
+    ForEachElement(root, [&](const CXML_Node& entry) {
+        if (entry.TagView() == kEntryTag && namesReview(entry))
             StoreSyncItem(ReadSyncItem(entry));
     });
 }

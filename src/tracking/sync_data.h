@@ -8,14 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
-// One review as the host describes it in its sync-data file.
+// An entry of the host's sync-data file, which has one for each review.
 struct SyncDataItem
 {
     int index = -1;
     CString folder;
     CString commentServer;
     CString type;
-    // The review folder: a network path, a web address or the cloud's source.
+    // Where the feeds lie. Its form depends on `type`: a UNC path, a URL or a name in the cloud.
     CString commentSource;
     CString reviewID;
     CString pathName;
@@ -38,6 +38,8 @@ class SyncItemList
 public:
     // Stores every entry under the root of a sync-data file.
     void Merge(const CXML_Node& root);
+    // The same for one review, at a fraction of the cost.
+    void MergeOne(const CXML_Node& root, const CString& reviewID);
 
     std::optional<SyncDataItem> FindSyncItem(const CString& reviewID) const;
     // The same, with a blank entry where there is none.

@@ -17,13 +17,18 @@ XmlTree LoadXmlFile(const CString& path)
     return root && root->IsClosed() ? std::move(root) : nullptr;
 }
 
-CString ValueOf(const CXML_Node& element)
+std::wstring_view ValueViewOf(const CXML_Node& element)
 {
     const std::wstring_view text = element.TextView(0);
-    return CString(text.substr(0, text.find(L'\0')));
+    return text.substr(0, text.find(L'\0'));
+}
+
+CString ValueOf(const CXML_Node& element)
+{
+    return CString(ValueViewOf(element));
 }
 
 bool FlagOf(const CXML_Node& element)
 {
-    return ValueOf(element) == L"True";
+    return ValueViewOf(element) == L"True";
 }

@@ -12,6 +12,7 @@
 XmlTree LoadXmlFile(const CString& path);
 
 // The text that an element begins with, up to a zero.
+std::wstring_view ValueViewOf(const CXML_Node& element);
 CString ValueOf(const CXML_Node& element);
 
 // Calls `visit` with every child that is an element.

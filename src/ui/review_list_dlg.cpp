@@ -113,7 +113,8 @@ void CReviewListDlg::BuildColumns()
 {
     for (int column = 0; column < kColumnCount; ++column) {
         const ListColumn& description = kColumns[column];
-        m_list.InsertColumn(column, LoadLangString(description.title), description.format | LVCFMT_LINE_BREAK, 0);
+        m_list.InsertColumn(column, LoadLangString(description.title), description.format | LVCFMT_LINE_BREAK,
+                            0);
     }
 }
 
@@ -127,12 +128,17 @@ void CReviewListDlg::ResetColumns()
 
 void CReviewListDlg::FillRows()
 {
+    // An empty list is hidden, and switching its drawing back on would show it.
+    if (m_rows.empty())
+        return;
+
+    m_list.SetRedraw(false);
     for (int row = 0; row < std::ssize(m_rows); ++row) {
         m_list.InsertItem(row);
         WriteCells(row);
     }
-    if (!m_rows.empty())
-        m_list.SelectItem(0);
+    m_list.SelectItem(0);
+    m_list.SetRedraw(true);
 }
 
 void CReviewListDlg::WriteCells(int row)

@@ -52,7 +52,9 @@ void CTreeCtrlEx::OnRButtonDown(POINT point)
 
 void CTreeCtrlEx::ShowContextMenu(POINT point, HTREEITEM item)
 {
-    const TreeItemData node = *NodeOf(item);
+    TreeItemData node = *NodeOf(item);
+    // The click has selected the node, but its record is refreshed only once the menu is open.
+    UpdateDeadlineState(node);
     const CStringArray folders = Folders(IsOnSentSide(node));
 
     const UINT menuId = ContextMenuId(node.nodeType);
