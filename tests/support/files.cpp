@@ -27,7 +27,8 @@ void WriteTestFile(const CString& path, std::string_view bytes)
 std::string ReadTestFile(const CString& path)
 {
     CFile file;
-    return file.Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING) ? file.ReadAll() : "";
+    return file.Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING) ? file.ReadAll()
+                                                                                            : "";
 }
 
 void RemoveTestFolder(const CString& folder)

@@ -13,7 +13,7 @@ OakmereWindow::OakmereWindow(DWORD process)
       m_window(Await("the main window", [&] { return FindTopWindow(process, kMainWindowClass); })),
       m_tree(Control(IDC_TREE))
 {
-    Await("the tree to be filled", [this] { return !m_tree.SelectedLabel().IsEmpty(); });
+    Await("the tree to be filled", [this] { return Ask(m_tree.Handle(), TVM_GETNEXTITEM, TVGN_CARET) != 0; });
 }
 
 HWND OakmereWindow::Control(int id) const

@@ -1,8 +1,8 @@
 #include "driver/popup_menu.h"
 
 #include "driver/input.h"
-#include "driver/menu_probe/menu_report.h"
 #include "driver/probe.h"
+#include "driver/probes/menu_report.h"
 
 #include <algorithm>
 #include <span>
@@ -12,7 +12,7 @@ namespace driver {
 namespace {
 
 constexpr wchar_t kMenuClass[] = L"#32768";
-constexpr Probe kMenuProbe{L"tools\\driver\\menu_probe.dll", kMenuProbeHook, kMenuReportRequest};
+constexpr Probe kMenuProbe{kDriverProbes, kMenuProbeHook, kMenuReportRequest};
 
 // An "&" is not shown but marks the unit after it, which may be another "&".
 CString WithoutAccessKey(std::wstring text)

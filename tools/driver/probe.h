@@ -15,8 +15,10 @@ struct Probe
     const wchar_t* request;
 };
 
+inline constexpr wchar_t kDriverProbes[] = L"tools\\driver\\driver_probes.dll";
+
 template <typename Report>
-Report AskProbe(const Probe& probe, HWND window)
+Report AskProbe(const Probe& probe, HWND window, WPARAM argument = 0)
 {
     struct Unhook
     {
@@ -30,7 +32,9 @@ Report AskProbe(const Probe& probe, HWND window)
         SetWindowsHookExW(WH_CALLWNDPROC, procedure, library, GetWindowThreadProcessId(window, nullptr))};
     if (!hook)
         throw Error(Quoted(probe.library) + " could not be put into the window's process");
-    return Remote<Report>(window).Exchange(RegisterWindowMessageW(probe.request), 0, {});
+    const Remote<Report> report(window);
+    Ask(window, RegisterWindowMessageW(probe.request), argument, reinterpret_cast<LPARAM>(report.Address()));
+    return report.Read();
 }
 
 } // namespace driver

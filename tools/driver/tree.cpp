@@ -1,65 +1,36 @@
 #include "driver/tree.h"
 
-#include "driver/remote.h"
+#include "driver/probe.h"
+#include "driver/probes/tree_report.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace driver {
-
 namespace {
 
-// Reads a tree's nodes. It holds the memory in the other process, which is slow to come by.
-class NodeReader
-{
-public:
-    explicit NodeReader(HWND control) : m_control(control), m_item(control), m_label(control) {}
-
-    TreeNode Read(HTREEITEM handle, int depth = 0) const
-    {
-        const TVITEMW item = m_item.Exchange(TVM_GETITEMW, 0,
-                                             {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_STATE | TVIF_CHILDREN,
-                                              .hItem = handle,
-                                              .stateMask = TVIS_EXPANDED | TVIS_SELECTED,
-                                              .pszText = m_label.Address(),
-                                              .cchTextMax = RemoteText::kCapacity});
-        return {.handle = handle,
-                .depth = depth,
-                .label = m_label.Read(),
-                .image = item.iImage,
-                .hasButton = item.cChildren != 0,
-                .expanded = (item.state & TVIS_EXPANDED) != 0,
-                .selected = (item.state & TVIS_SELECTED) != 0};
-    }
-
-    HTREEITEM Relative(UINT relation, HTREEITEM item = nullptr) const
-    {
-        return reinterpret_cast<HTREEITEM>(
-            Ask(m_control, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
-    }
-
-    // The first item, its later siblings and everything below them.
-    void AppendLevel(std::vector<TreeNode>& nodes, HTREEITEM first, int depth) const
-    {
-        for (HTREEITEM item = first; item; item = Relative(TVGN_NEXT, item)) {
-            nodes.push_back(Read(item, depth));
-            AppendLevel(nodes, Relative(TVGN_CHILD, item), depth + 1);
-        }
-    }
-
-private:
-    HWND m_control;
-    Remote<TVITEMW> m_item;
-    RemoteText m_label;
-};
+constexpr Probe kTreeProbe{kDriverProbes, kTreeProbeHook, kTreeReportRequest};
 
 } // namespace
 
 std::vector<TreeNode> Tree::Nodes() const
 {
-    const NodeReader reader(m_control);
+    const auto report = AskProbe<TreeReport>(kTreeProbe, m_control);
+    if (report.count > TreeReport::kMostNodes)
+        throw Error("The tree has too many nodes to be read");
+
     std::vector<TreeNode> nodes;
-    reader.AppendLevel(nodes, reader.Relative(TVGN_ROOT), 0);
+    for (const auto& [item, depth, label] : std::span(report.nodes, report.count)) {
+        nodes.push_back({.handle = item.hItem,
+                         .position = static_cast<int>(nodes.size()),
+                         .depth = depth,
+                         .label = label,
+                         .image = item.iImage,
+                         .hasButton = item.cChildren != 0,
+                         .expanded = (item.state & TVIS_EXPANDED) != 0,
+                         .selected = (item.state & TVIS_SELECTED) != 0});
+    }
     return nodes;
 }
 
@@ -73,9 +44,9 @@ CStringArray Tree::Outline() const
 
 CString Tree::SelectedLabel() const
 {
-    const NodeReader reader(m_control);
-    const HTREEITEM selected = reader.Relative(TVGN_CARET);
-    return selected ? reader.Read(selected).label : CString();
+    const std::vector<TreeNode> nodes = Nodes();
+    const auto selected = std::ranges::find_if(nodes, &TreeNode::selected);
+    return selected == nodes.end() ? CString() : selected->label;
 }
 
 TreeNode Tree::Node(const CString& label) const
@@ -89,10 +60,7 @@ TreeNode Tree::Node(const CString& label) const
 
 POINT Tree::Reveal(const CString& label) const
 {
-    const auto item = reinterpret_cast<LPARAM>(Node(label).handle);
-    Ask(m_control, TVM_ENSUREVISIBLE, 0, item);
-    // This message takes the item in the first bytes of the rectangle that it fills.
-    const RECT text = Remote<RECT>(m_control).Exchange(TVM_GETITEMRECT, TRUE, {.left = item});
+    const RECT text = AskProbe<TreeReport>(kTreeProbe, m_control, Node(label).position + 1).revealed;
 
     // A long label reaches beyond the control.
     const RECT whole = ToScreen(m_control, text);

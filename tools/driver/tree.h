@@ -13,6 +13,8 @@ namespace driver {
 struct TreeNode
 {
     HTREEITEM handle = nullptr;
+    // Counted from the top.
+    int position = 0;
     int depth = 0;
     CString label;
     int image = 0;
