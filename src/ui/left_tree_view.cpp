@@ -47,7 +47,7 @@ bool CLeftTreeView::OnCreate()
                                  | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
     if (!m_tree.CreateChild(WC_TREEVIEWW, kTreeStyle, {}, GetSafeHwnd(), IDC_TREE))
         return false;
-    m_imageList = CreateTreeImageList();
+    m_imageList = CreateImageList();
     TreeView_SetImageList(m_tree.GetSafeHwnd(), m_imageList.get(), TVSIL_NORMAL);
     AddExStyle(WS_EX_CONTROLPARENT);
     return true;

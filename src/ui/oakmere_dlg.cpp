@@ -97,14 +97,14 @@ bool COakmereDlg::OnCreate()
     SetAppMainWindow(GetSafeHwnd());
     MarkAsMainWindow(GetSafeHwnd());
 
-    if (!m_paneFrame.CreateChild(nullptr, WS_VISIBLE | WS_CLIPCHILDREN, {}, GetSafeHwnd(), kPaneFrameId)
-        || !m_wndSplitter.CreateStatic(m_paneFrame.GetSafeHwnd(), kSplitterId)
+    if (!m_pPaneFrame->CreateChild(nullptr, WS_VISIBLE | WS_CLIPCHILDREN, {}, GetSafeHwnd(), kPaneFrameId)
+        || !m_wndSplitter.CreateStatic(m_pPaneFrame->GetSafeHwnd(), kSplitterId)
         || !m_leftView.Create(m_wndSplitter.GetSafeHwnd())
         || !m_rightView.Create(m_wndSplitter.GetSafeHwnd()))
         return false;
 
     // These let the Tab key reach into the panes.
-    m_paneFrame.AddExStyle(WS_EX_CONTROLPARENT);
+    m_pPaneFrame->AddExStyle(WS_EX_CONTROLPARENT);
     m_wndSplitter.AddExStyle(WS_EX_CONTROLPARENT);
 
     m_wndSplitter.SetPanes(m_leftView, m_rightView, Width(ClientRect()) * 2 / 7);
@@ -138,7 +138,7 @@ BOOL COakmereDlg::OnInitDialog()
 
 void COakmereDlg::OnSize()
 {
-    m_paneFrame.Move(ClientRect());
+    m_pPaneFrame->Move(ClientRect());
     m_wndSplitter.Move(ClientRect());
 }
 
@@ -278,21 +278,24 @@ void COakmereDlg::WatchHosts()
     }
 }
 
-// Shows the selected review anew when it has ended, or come to life again, since it was shown.
 void COakmereDlg::CheckSelectedNode()
 {
     TreeItemData* review = Tree().NodeOf(Tree().GetSelectedItem());
     const bool commandPending = !IsWindowEnabled(m_rightView.GetSafeHwnd());
-    if (commandPending || !review || !IsSharedReview(review->nodeType))
-        return;
+    if (!commandPending && review && IsSharedReview(review->nodeType))
+        CheckSelectedReview(*review);
+}
+
+// Shows the review anew when it has ended, or come to life again, since it was shown.
+void COakmereDlg::CheckSelectedReview(TreeItemData& review)
+{
     // The node's own state will not do: a finished check updates that, and leaves the page as it is.
     const CReviewContentDlg& page = m_rightView.m_contentDlg;
-    if (page.m_strReviewKey != review->reviewID
-        || IsBeforeDeadline(review->deadDate) == (page.m_bActive != 0))
+    if (page.m_strReviewKey != review.reviewID || IsBeforeDeadline(review.deadDate) == (page.m_bActive != 0))
         return;
 
-    UpdateDeadlineState(*review);
-    m_rightView.ShowReviewDetails(*review);
+    UpdateDeadlineState(review);
+    m_rightView.ShowReviewDetails(review);
     SetTimer(GetSafeHwnd(), TIMER_REFRESH_LIST, kRefreshListDelay, nullptr);
 }
 

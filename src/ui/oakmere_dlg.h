@@ -48,6 +48,7 @@ private:
     void OnTimer(UINT_PTR id);
     void WatchHosts();
     void CheckSelectedNode();
+    void CheckSelectedReview(TreeItemData& review);
     void OnCopyData(const COPYDATASTRUCT& data);
     void FollowSecondStart(CString key);
 
@@ -62,7 +63,7 @@ private:
     void ApplyCheck(const CString& reviewID);
 
     HICON m_hIcon;
-    CWnd m_paneFrame;
+    const std::unique_ptr<CWnd> m_pPaneFrame = std::make_unique<CWnd>();
     MSplitterWnd m_wndSplitter;
     CLeftTreeView m_leftView;
     CRightListView m_rightView;

@@ -27,13 +27,24 @@ BOOL CReviewDlg::OnInitDialog()
 bool CReviewDlg::OnCommand(int id)
 {
     CLeftTreeView* pane = m_view.m_pLeftView;
-    if (!pane || (id != IDC_START_SENT_LINK && id != IDC_START_JOINED_LINK))
+    if (pane && id == IDC_START_SENT_LINK)
+        OnSentLink(*pane);
+    else if (pane && id == IDC_START_JOINED_LINK)
+        OnJoinedLink(*pane);
+    else
         return false;
-
-    CTreeCtrlEx& tree = pane->m_tree;
-    if (id == IDC_START_JOINED_LINK)
-        m_view.ShowNode(tree.m_hJoinedGroup);
-    tree.SelectItem(id == IDC_START_SENT_LINK ? tree.m_hSentGroup : tree.m_hJoinedGroup);
-    SetFocus(pane->GetSafeHwnd());
     return true;
+}
+
+void CReviewDlg::OnSentLink(CLeftTreeView& pane)
+{
+    pane.m_tree.SelectItem(pane.m_tree.m_hSentGroup);
+    SetFocus(pane.GetSafeHwnd());
+}
+
+void CReviewDlg::OnJoinedLink(CLeftTreeView& pane)
+{
+    m_view.ShowNode(pane.m_tree.m_hJoinedGroup);
+    pane.m_tree.SelectItem(pane.m_tree.m_hJoinedGroup);
+    SetFocus(pane.GetSafeHwnd());
 }

@@ -4,6 +4,7 @@
 #include "widgets/png_static.h"
 #include "widgets/static_underline.h"
 
+class CLeftTreeView;
 class CRightListView;
 
 // The start page, with a link to each group of the tree.
@@ -19,6 +20,9 @@ protected:
     bool OnCommand(int id) override;
 
 private:
+    void OnSentLink(CLeftTreeView& pane);
+    void OnJoinedLink(CLeftTreeView& pane);
+
     CRightListView& m_view;
     CPngStatic m_picture;
     CStaticUnderline m_linkSent;

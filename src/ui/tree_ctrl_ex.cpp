@@ -177,8 +177,7 @@ LRESULT CTreeCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnRButtonDown(mouse);
         return 0;
     case WM_USER_SHOW_NODE:
-        if (m_pane.m_pRightView)
-            m_pane.m_pRightView->ShowNodeIfSelected(reinterpret_cast<HTREEITEM>(wParam));
+        OnShowNode(reinterpret_cast<HTREEITEM>(wParam));
         return 0;
     }
     return CTreeCtrl::WindowProc(message, wParam, lParam);
@@ -189,8 +188,7 @@ std::optional<LRESULT> CTreeCtrlEx::OnReflectedNotify(NMHDR& notification)
     const auto& change = reinterpret_cast<const NMTREEVIEWW&>(notification);
     switch (notification.code) {
     case TVN_SELCHANGEDW:
-        if (change.itemNew.hItem)
-            PostMessageW(GetSafeHwnd(), WM_USER_SHOW_NODE, reinterpret_cast<WPARAM>(change.itemNew.hItem), 0);
+        OnSelChanged(change.itemNew.hItem);
         return 0;
     case TVN_DELETEITEMW:
         OnDeleteItem(change.itemOld.hItem,
@@ -206,6 +204,18 @@ std::optional<LRESULT> CTreeCtrlEx::OnNotify(NMHDR& notification)
         return std::nullopt;
     OnNeedToolTipText(notification);
     return 0;
+}
+
+void CTreeCtrlEx::OnSelChanged(HTREEITEM item) const
+{
+    if (item)
+        PostMessageW(GetSafeHwnd(), WM_USER_SHOW_NODE, reinterpret_cast<WPARAM>(item), 0);
+}
+
+void CTreeCtrlEx::OnShowNode(HTREEITEM item) const
+{
+    if (m_pane.m_pRightView)
+        m_pane.m_pRightView->ShowNodeIfSelected(item);
 }
 
 void CTreeCtrlEx::OnCreate()

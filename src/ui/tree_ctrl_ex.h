@@ -65,6 +65,8 @@ private:
     HTREEITEM FindAgain(const TreeItemData& node) const;
 
     void OnCreate();
+    void OnSelChanged(HTREEITEM item) const;
+    void OnShowNode(HTREEITEM item) const;
     void OnDeleteItem(HTREEITEM item, std::unique_ptr<TreeItemData> node);
     // True when the control's own handling is to be skipped.
     bool OnLButtonDown(POINT point);

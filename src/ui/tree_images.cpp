@@ -49,7 +49,7 @@ TreeImage ReviewImage(const CString& documentPath, bool ended)
     return ended ? ImageReviewEnded : ImageReview;
 }
 
-CImageList CreateTreeImageList()
+CImageList CreateImageList()
 {
     constexpr int kImageSize = 16;
     constexpr int kCount = std::size(kIcons);

@@ -18,4 +18,4 @@ enum TreeImage : int
 TreeImage ReviewImage(const CString& documentPath, bool ended);
 
 // In the size that suits the screen.
-CImageList CreateTreeImageList();
+CImageList CreateImageList();
