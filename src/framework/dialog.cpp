@@ -17,6 +17,17 @@ bool IsChildWindow(HWND window)
     return GetWindowLongW(window, GWL_STYLE) & WS_CHILD;
 }
 
+// The system looks for the next control until it is back at the one that has the focus. It never gets
+// back to one inside a disabled or hidden pane.
+bool IsReachableByTab(HWND control, HWND dialog)
+{
+    for (; control && control != dialog; control = GetParent(control)) {
+        if (!IsWindowEnabled(control) || !IsWindowVisible(control))
+            return false;
+    }
+    return true;
+}
+
 bool PreTranslate(MSG& message)
 {
     // The way ends at the top-level window: a dialog's owner has no say in the dialog's keys.
@@ -80,7 +91,9 @@ void CDialog::RunModalLoop()
 bool CDialog::PreTranslateMessage(MSG& message)
 {
     const bool isKey = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
-    return isKey && !IsChildWindow(GetSafeHwnd()) && IsDialogMessageW(GetSafeHwnd(), &message);
+    const HWND dialog = GetSafeHwnd();
+    return isKey && !IsChildWindow(dialog) && IsReachableByTab(message.hwnd, dialog)
+           && IsDialogMessageW(dialog, &message);
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -53,14 +53,14 @@ LRESULT CSplitterWndEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        // Moves can be merged or lost, so the place of the release counts too.
         if (m_grip) {
             m_firstWidth = MousePoint(lParam).x - *m_grip;
             RecalcLayout();
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (m_grip)
-            ReleaseCapture();
         return 0;
     case WM_CAPTURECHANGED:
         m_grip.reset();

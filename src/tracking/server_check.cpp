@@ -11,6 +11,8 @@
 
 #include <wininet.h>
 
+#include <atomic>
+
 namespace {
 
 // All that a probe needs, copied out under the lock. The record's reviewers stay with the main thread.
@@ -50,10 +52,27 @@ std::optional<Probe> PrepareProbe(const CString& reviewID)
     return probe;
 }
 
+// Asking can take longer than all the rest of a check, and a list starts its checks together. So those
+// that wait their turn share one answer, but only to a question that was put after they came.
+bool IsOnline()
+{
+    static CTimedLock turn;
+    static std::atomic<unsigned> questions;
+    static bool answer;
+
+    const unsigned questionsBefore = questions;
+    const std::scoped_lock lock(turn);
+    if (questions == questionsBefore) {
+        ++questions;
+        DWORD connection = 0;
+        answer = InternetGetConnectedState(&connection, 0);
+    }
+    return answer;
+}
+
 ReviewErrorKind RunProbe(Probe& probe)
 {
-    DWORD connection = 0;
-    if (!InternetGetConnectedState(&connection, 0))
+    if (!IsOnline())
         return ErrorOffline;
 
     if (probe.serverType == ServerType::kNetworkFolder)

@@ -274,7 +274,9 @@ void COakmereDlg::WatchHosts()
         PostMessageW(GetSafeHwnd(), WM_CLOSE, 0, 0);
     } else if (oneHasEnded) {
         // Nothing tells which host took a command. If it was that one, no reply will ever come.
+        m_pendingArguments.clear();
         m_wndSplitter.EnablePanes(true);
+        Tree().SendNextRemoval();
     }
 }
 
@@ -319,6 +321,8 @@ void COakmereDlg::FollowSecondStart(CString key)
         theApp.m_strUserEmail = email;
         if (key.IsEmpty())
             key = m_leftView.GetSelectedKey();
+        // The list still holds the reviews that were removed since it was loaded.
+        ReloadReviewStatusList();
         m_leftView.RebuildTree(g_reviewStatusList);
     } else if (key.IsEmpty()) {
         return;

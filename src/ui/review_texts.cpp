@@ -73,7 +73,14 @@ bool ListsAddress(const CString& list, const CString& address)
         return position >= text.size() || kDelimiters.find(text[position]) != kDelimiters.npos;
     };
     for (auto found = text.find(wanted); found != text.npos; found = text.find(wanted, found + 1)) {
-        if ((found == 0 || endsAddress(found - 1)) && endsAddress(found + wanted.size()))
+        std::size_t start = found;
+        std::size_t end = found + wanted.size();
+        // An apostrophe can be part of an address, so only a pair of them counts as quotes.
+        if (start > 0 && text[start - 1] == L'\'' && text.substr(end).starts_with(L'\'')) {
+            --start;
+            ++end;
+        }
+        if ((start == 0 || endsAddress(start - 1)) && endsAddress(end))
             return true;
     }
     return false;

@@ -85,6 +85,12 @@ void CRightListView::FillReviewerList(HTREEITEM item)
     m_contentDlg.UpdateReviewerList();
 }
 
+bool CRightListView::PreTranslateMessage(MSG& message)
+{
+    // The view keeps the focus for a page that has no control to take it, and so has to guard its keys.
+    return message.hwnd == GetSafeHwnd() && DialogPreTranslateNoEnterEscape(message);
+}
+
 LRESULT CRightListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

@@ -28,6 +28,8 @@ public:
     void UpdateSentRow(const TreeItemData& review) { m_sentDlg.UpdateRow(MakeListRow(review)); }
     void UpdateJoinedRow(const TreeItemData& review) { m_joinedDlg.UpdateRow(MakeListRow(review)); }
 
+    bool PreTranslateMessage(MSG& message) override;
+
     CReviewContentDlg m_contentDlg;
     CLeftTreeView* m_pLeftView = nullptr;
 

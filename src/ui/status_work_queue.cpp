@@ -63,7 +63,11 @@ bool StatusWorkQueue::RunReady()
 
         const std::function<void()> work = std::move(m_pieces[next].work);
         m_pieces.erase(m_pieces.begin() + next);
-        work();
+        try {
+            work();
+        } catch (const std::bad_alloc&) {
+            // This piece is lost, but those behind it must not be.
+        }
     }
     return m_open && !m_pieces.empty();
 }

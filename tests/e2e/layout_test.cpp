@@ -68,6 +68,7 @@ TEST_F(Layout, TheSplitterIsDraggedWithinTheMinimumWidths)
     const int width = TreeWidth(app);
     DragSplitter(app, 100);
     EXPECT_EVENTUALLY(TreeWidth(app), width + 100);
+    EXPECT_EVENTUALLY(CaptureIn(app.Handle()), testing::IsNull());
 
     Ask(app.Handle(), WM_SYSCOMMAND, SC_MINIMIZE);
     Ask(app.Handle(), WM_SYSCOMMAND, SC_RESTORE);

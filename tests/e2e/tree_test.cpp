@@ -75,6 +75,10 @@ TEST_F(NavigationTree, FollowsTheLinksAndTheKeys)
     const Tree& tree = app.NavigationTree();
     EXPECT_FALSE(tree.Node(L"Joined").hasButton);
 
+    // On the start page Escape must not close the window.
+    Click(app.Control(IDC_START_TITLE));
+    PressKey(VK_ESCAPE);
+
     Click(app.Control(IDC_START_SENT_LINK));
     EXPECT_EQ(TextOf(app.Control(IDC_SENT_CAPTION)), L"Reviews > Sent");
     EXPECT_EQ(tree.SelectedLabel(), L"Sent");
@@ -116,7 +120,12 @@ TEST_F(NavigationTree, IsReloadedByItsTimerAndKeepsTheSelection)
 
 TEST_F(NavigationTree, IsSortedAnewWhenASecondStartFindsAnotherAddress)
 {
-    RunningApp& app = Start({SentReview(L"Budget"), JoinedReview(L"Contract")}, {.selectKey = L"Budget"});
+    RunningApp& app = Start({SentReview(L"Budget"), JoinedReview(L"Contract"), JoinedReview(L"Old")});
+    app.OpenMenu(L"Old").Choose(L"Remove Review from Oakmere");
+    app.AnswerDialog(IDOK);
+    EXPECT_EVENTUALLY(app.NavigationTree().Outline(), testing::Not(testing::Contains(L"    Old")));
+    app.Select(L"Budget");
+
     SampleProfile(true).SetUserEmail(L"cleo@example.com");
     app.Host().StartProgram(L"");
     EXPECT_EVENTUALLY(app.NavigationTree().Outline(),

@@ -127,7 +127,7 @@ TEST(ReviewTexts, ARoleNeedsTheWholeAddress)
                         .to = L"presales@example.org; Bob Ash <BOB@example.org> ;o'neil@example.org",
                         .cc = L"sales@example.org.uk;sales@example.org",
                         .addedTo = L"cy@example.org",
-                        .addedCc = L"di@example.org"};
+                        .addedCc = L"'di@example.org'"};
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"presales@example.org", L"Initiator"},
         {L"sales@example.org", L"Optional"},

@@ -1,7 +1,6 @@
 #include "demo/scene.h"
 
 #include "env/address_lists.h"
-#include "env/host_environment.h"
 #include "env/json_text.h"
 #include "tracking/review_status.h"
 

@@ -81,11 +81,21 @@ DWORD ProcessOf(HWND window)
     return process;
 }
 
-HWND FocusIn(HWND window)
+static GUITHREADINFO ThreadStateOf(HWND window)
 {
     GUITHREADINFO info{.cbSize = sizeof info};
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info.hwndFocus;
+    return info;
+}
+
+HWND FocusIn(HWND window)
+{
+    return ThreadStateOf(window).hwndFocus;
+}
+
+HWND CaptureIn(HWND window)
+{
+    return ThreadStateOf(window).hwndCapture;
 }
 
 RECT ScreenRectOf(HWND window)

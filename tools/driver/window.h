@@ -22,6 +22,8 @@ CString TextOf(HWND window);
 DWORD ProcessOf(HWND window);
 // The window that gets the keys in this window's thread.
 HWND FocusIn(HWND window);
+// Likewise the one that holds the mouse, or null.
+HWND CaptureIn(HWND window);
 
 RECT ScreenRectOf(HWND window);
 // From a window's client coordinates to the screen's, mirrored or not.
