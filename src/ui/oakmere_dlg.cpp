@@ -64,12 +64,12 @@ LRESULT COakmereDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnSize();
         break;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = kMinWindowSize;
+        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_ERASEBKGND:
         return 0;
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<LRESULT>(m_hIcon);
+        return reinterpret_cast<LRESULT>(OnQueryDragIcon());
     case WM_DESTROY:
         OnDestroy();
         break;
@@ -140,6 +140,11 @@ void COakmereDlg::OnSize()
 {
     m_pPaneFrame->Move(ClientRect());
     m_wndSplitter.Move(ClientRect());
+}
+
+void COakmereDlg::OnGetMinMaxInfo(MINMAXINFO& limits)
+{
+    limits.ptMinTrackSize = kMinWindowSize;
 }
 
 void COakmereDlg::OnPaint()
@@ -273,8 +278,8 @@ void COakmereDlg::WatchHosts()
     if (theApp.m_arrHostPids.empty()) {
         PostMessageW(GetSafeHwnd(), WM_CLOSE, 0, 0);
     } else if (oneHasEnded) {
-        // Nothing tells which host took a command. If it was that one, no reply will ever come.
-        m_pendingArguments.clear();
+        // Nothing tells which host took a command. If it was that one, no reply will ever come;
+        // if it was another, the reply still needs the command's argument.
         m_wndSplitter.EnablePanes(true);
         Tree().SendNextRemoval();
     }
@@ -395,13 +400,12 @@ void COakmereDlg::RefreshAfterReply(const CString& reviewID)
         return;
     }
 
-    TreeItemData& review = *Tree().NodeOf(item);
-    RefreshReviewNode(review, GetReviewStatus(reviewID, false));
-    UpdateListRow(review);
+    UpdateNodeRecord(*Tree().NodeOf(item), GetReviewStatus(reviewID, false));
 }
 
-void COakmereDlg::UpdateListRow(const TreeItemData& review)
+void COakmereDlg::UpdateNodeRecord(TreeItemData& review, const ReviewStatusRecord& status)
 {
+    RefreshReviewNode(review, status);
     if (IsOnSentSide(review))
         m_rightView.UpdateSentRow(review);
     else
@@ -439,11 +443,11 @@ void COakmereDlg::ApplyCheck(const CString& reviewID)
         return;
 
     TreeItemData& review = *Tree().NodeOf(item);
-    RefreshReviewNode(review, status);
     if (item == Tree().GetSelectedItem()) {
+        RefreshReviewNode(review, status);
         UpdateDeadlineState(review);
         m_rightView.FillReviewerList(item);
     } else {
-        UpdateListRow(review);
+        UpdateNodeRecord(review, status);
     }
 }

@@ -36,6 +36,8 @@ protected:
 private:
     bool OnCreate();
     void OnSize();
+    static void OnGetMinMaxInfo(MINMAXINFO& limits);
+    HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnDestroy();
     void BringToFront();
     void RunWaitingWork();
@@ -57,7 +59,8 @@ private:
     void OnHostReply(const CString& word, bool succeeded);
     void RemoveReviewNode(const CString& reviewID);
     void RefreshAfterReply(const CString& reviewID);
-    void UpdateListRow(const TreeItemData& review);
+    // Rewrites the review's row in its list too.
+    void UpdateNodeRecord(TreeItemData& review, const ReviewStatusRecord& status);
 
     void OnTaskDone(const CString& reviewID);
     void ApplyCheck(const CString& reviewID);

@@ -141,16 +141,6 @@ void CTreeCtrlEx::ExpandBranch(HTREEITEM item)
         ExpandBranch(child);
 }
 
-void CTreeCtrlEx::CollapseAll()
-{
-    if (!m_hRoot)
-        return;
-    SelectItem(m_hRoot);
-    for (const HTREEITEM group : GetChildren(m_hRoot))
-        Expand(group, TVE_COLLAPSE);
-    Expand(m_hRoot, TVE_COLLAPSE);
-}
-
 LRESULT CTreeCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const POINT mouse = MousePoint(lParam);

@@ -38,7 +38,6 @@ public:
 
     void DeleteNode(HTREEITEM item);
     void ExpandAll() { ExpandBranch(m_hRoot); }
-    void CollapseAll();
 
     // Goes on telling the host of the reviews of a removed folder, if any are left.
     void SendNextRemoval();

@@ -25,13 +25,14 @@ CString WithoutExtension(const CString& fileName)
     return dot < 0 ? fileName : fileName.Left(dot);
 }
 
-} // namespace
-
+// Whether a review belongs to the Sent group, and not to the Joined one.
 bool IsSentByUser(const ReviewStatusRecord& review)
 {
     return review.isInitiator && CurrentApp().m_bHostIsEditor
            && review.from.EqualsNoCase(CurrentApp().m_strUserEmail);
 }
+
+} // namespace
 
 bool IsOnSentSide(const TreeItemData& node)
 {

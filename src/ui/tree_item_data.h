@@ -48,8 +48,6 @@ struct TreeItemData
     ReviewerList reviewers;
 };
 
-// Whether a review belongs to the Sent group, and not to the Joined one.
-bool IsSentByUser(const ReviewStatusRecord& review);
 // Whether a group, folder or review node is on the Sent side of the tree.
 bool IsOnSentSide(const TreeItemData& node);
 

@@ -23,10 +23,27 @@ BOOL CUnderTreeViewDlg::OnInitDialog()
 bool CUnderTreeViewDlg::OnCommand(int id)
 {
     if (id == IDC_EXPAND_ALL)
-        m_tree.ExpandAll();
+        OnExpandAll();
     else if (id == IDC_COLLAPSE_ALL)
-        m_tree.CollapseAll();
+        OnCollapseAll();
     return id == IDC_EXPAND_ALL || id == IDC_COLLAPSE_ALL;
+}
+
+void CUnderTreeViewDlg::OnExpandAll()
+{
+    m_tree.ExpandAll();
+}
+
+// The folders inside the groups stay as they are.
+void CUnderTreeViewDlg::OnCollapseAll()
+{
+    const HTREEITEM root = m_tree.m_hRoot;
+    if (!root)
+        return;
+    m_tree.SelectItem(root);
+    for (const HTREEITEM group : m_tree.GetChildren(root))
+        m_tree.Expand(group, TVE_COLLAPSE);
+    m_tree.Expand(root, TVE_COLLAPSE);
 }
 
 void CUnderTreeViewDlg::OnSize()

@@ -19,6 +19,8 @@ protected:
     bool OnCommand(int id) override;
 
 private:
+    void OnExpandAll();
+    void OnCollapseAll();
     void OnSize();
 
     CTreeCtrlEx& m_tree;

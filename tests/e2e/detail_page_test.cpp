@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "support/files.h"
 #include "support/scripted_server.h"
+#include "ui/main_window_timers.h"
 #include "ui/tree_images.h"
 
 #include <cstring>
@@ -167,6 +168,8 @@ TEST_F(ReviewPage, ChangesWhenTheReviewEndsDuringItsCheck)
     review.deadDate = SampleStamp(-1min);
     WriteProfile({review});
     server.reset();
+    EXPECT_EVENTUALLY(app.PageText(), Shows(kNoResponseText));
+    app.FireTimer(TIMER_CHECK_SELECTED);
     EXPECT_EVENTUALLY(app.PageText(), AllOf(kEnded, Shows(kNoResponseText)));
 }
 

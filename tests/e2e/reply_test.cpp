@@ -53,6 +53,10 @@ TEST_F(HostReplies, ShowWhatTheHostHasChanged)
     CloseTip(app, L"Status: The reviewers have been added.");
     EXPECT_EVENTUALLY(PageShows(app, L"added1@example.com"), true);
 
+    app.OpenMenu(L"Budget").Choose(L"End Review");
+    app.AnswerDialog(IDOK);
+    EXPECT_EVENTUALLY(PageShows(app, L"Review has Ended"), true);
+
     app.OpenMenu(L"Budget").Choose(L"Start New Review with Same Reviewers");
     EXPECT_EVENTUALLY(app.NavigationTree().Outline(),
                       ElementsAre(L"Reviews", L"  Sent", L"    Budget", L"    Budget", L"  Joined"));
@@ -96,6 +100,22 @@ TEST_F(HostReplies, AreNotAwaitedForACommandThatCouldNotBeSent)
     // The second menu opens only in a pane that is enabled again.
     app.OpenMenu(L"Letter").Choose(L"Email All Reviewers");
     EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EmailAllReviewers", L"Letter"}));
+}
+
+TEST_F(HostReplies, StillCountWhenAnotherHostHasEndedMeanwhile)
+{
+    RunningApp& app = Start({SentReview(L"Budget")});
+    app.Host().HoldReply();
+    app.OpenMenu(L"Budget").Choose(L"Remove Review from Oakmere");
+    app.AnswerDialog(IDOK);
+    app.Host().NextCommand();
+    SampleHost bystander({.stay = true});
+    ASSERT_THAT(bystander.WaitForProgramExit(), testing::Optional(0u));
+
+    bystander.Quit();
+    EXPECT_EVENTUALLY(app.ArePanesEnabled(), true);
+    app.Host().ReleaseReply();
+    EXPECT_EVENTUALLY(app.NavigationTree().Outline(), testing::Not(testing::Contains(L"    Budget")));
 }
 
 TEST_F(HostReplies, ActOnTheReviewOfTheCommandAndNotOnTheSelection)
