@@ -1,5 +1,6 @@
 #include "support/sample_host.h"
 
+#include "driver/input.h"
 #include "env/utf8.h"
 #include "support/files.h"
 #include "support/printers.h"
@@ -63,6 +64,8 @@ void PrintTo(const SeenCommand& command, std::ostream* out)
 
 SampleHost::SampleHost(const SampleHostOptions& options)
 {
+    if (options.startProgram)
+        driver::ParkPointer();
     Pipe input;
     Pipe output;
     m_host.emplace(BuildPath(L"tools\\sample_host.exe"), ArgumentsFor(options),
@@ -86,6 +89,7 @@ DWORD SampleHost::StartProgram(const CString& selectKey)
 {
     const std::vector<Fields>& started = m_reports[L"started"];
     const std::size_t before = started.size();
+    driver::ParkPointer();
     Steer(L"start " + selectKey);
     return started.size() > before ? Number(started.back()[0]) : 0;
 }

@@ -60,6 +60,11 @@ void MoveMouse(POINT point)
     SendMouse(point, 0);
 }
 
+void ParkPointer()
+{
+    MoveMouse({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+}
+
 void Click(POINT point)
 {
     Drag(point, point);

@@ -9,6 +9,11 @@
 namespace driver {
 
 void MoveMouse(POINT point);
+// Puts the pointer in the screen's corner, where no window of the program opens. Under Wine a window
+// that opens under a resting pointer hears of it only when its thread next reads the display's events,
+// which may come after a later move: the window would then take the pointer to be where it rested, and
+// a hover would go unseen.
+void ParkPointer();
 // Two clicks in a row never make a double click.
 void Click(POINT point);
 void Click(HWND window);
