@@ -127,12 +127,19 @@ void CReviewContentDlg::DeliverReviewerList()
     KillTimer(GetSafeHwnd(), kDeliveryTimer);
 }
 
-void CReviewContentDlg::ConfirmEndReview(CString reviewKey)
+void CReviewContentDlg::ConfirmEndReview()
+{
+    // Another review may be shown by the time the user has answered.
+    const CString reviewKey = m_strReviewKey;
+    if (AskToEndReview())
+        SendHostCommand(kCmdEndReview, reviewKey);
+}
+
+bool CReviewContentDlg::AskToEndReview()
 {
     CRemoveFileDlg question;
     question.m_nMode = RemoveFileMode::EndReview;
-    if (question.DoModal() == IDOK)
-        SendHostCommand(kCmdEndReview, reviewKey);
+    return question.DoModal() == IDOK;
 }
 
 bool CReviewContentDlg::SavePageHtml(const CString& path)

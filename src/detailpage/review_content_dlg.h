@@ -24,10 +24,11 @@ public:
     // Answers the page's request for its description.
     CString OnGetContent();
 
-    // Asks the user, then has the host end the review that is shown.
-    void ConfirmEndReview() { ConfirmEndReview(m_strReviewKey); }
-    // The key is a copy, because another review may be shown by the time the user has answered.
-    static void ConfirmEndReview(CString reviewKey);
+    // Asks the user, then has the host end the review that was shown when the question opened.
+    void ConfirmEndReview();
+    // True when the user agrees to end a review. The question's loop dispatches messages, so the caller
+    // has to find its review again afterwards.
+    static bool AskToEndReview();
 
     // False, and no file is left, when the page gives no HTML, still shows the review before, or cannot
     // be written.

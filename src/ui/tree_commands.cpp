@@ -101,7 +101,9 @@ void CTreeCtrlEx::OnContextCommand(UINT command, HTREEITEM item, const CStringAr
         SendChangeDeadline(key);
         break;
     case ID_SHARED_END_REVIEW:
-        CReviewContentDlg::ConfirmEndReview(key);
+        // A reload while the question is open may have removed the review.
+        if (CReviewContentDlg::AskToEndReview() && FindReview(key))
+            SendHostCommand(kCmdEndReview, key);
         break;
     case ID_SHARED_REMOVE:
     case ID_EMAIL_REMOVE:

@@ -95,6 +95,28 @@ TEST_F(Rebuild, UnderADialogLeavesTheAnswerWithTheChosenReviewAndFolder)
     EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"RemoveFile", L"Budget"}));
 }
 
+TEST_F(Rebuild, UnderTheEndReviewQuestionLeavesTheAnswerWithAReviewThatIsLeft)
+{
+    const SampleReview plan = OnServer(SentReview(L"Plan"));
+    RunningApp& app = Start({m_budget, plan});
+
+    app.OpenMenu(L"Plan").Choose(L"End Review");
+    app.Dialog();
+    Reload(app, {m_budget});
+    app.AnswerDialog(IDOK);
+    // The host would be told to end a review that it no longer has.
+    app.OpenMenu(L"Budget").Choose(L"Email All Reviewers");
+    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EmailAllReviewers", L"Budget"}));
+
+    Reload(app, {m_budget, plan});
+    app.OpenMenu(L"Plan").Choose(L"End Review");
+    app.Dialog();
+    Reload(app, {m_budget, plan});
+    // Its node is a new one now, but it is the same review.
+    app.AnswerDialog(IDOK);
+    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EndReview", L"Plan"}));
+}
+
 TEST_F(Rebuild, BeforeANodeIsShownLeavesThePageAlone)
 {
     RunningApp& app = Start({m_budget, m_memo}, {.selectKey = L"Sent"});
