@@ -31,7 +31,9 @@ public:
     // Does nothing when the review is not in the list.
     void UpdateRow(ReviewListRow row);
 
-    bool PreTranslateMessage(MSG& message) override { return DialogPreTranslateNoEnter(message); }
+    // Escape would go on to the main window's dialog handling, which closes the window: that is for the
+    // tree alone.
+    bool PreTranslateMessage(MSG& message) override { return DialogPreTranslateNoEnterEscape(message); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,3 +1,4 @@
+#include "driver/input.h"
 #include "driver/window.h"
 #include "e2e/app_test.h"
 #include "e2e/online.h"
@@ -90,6 +91,37 @@ TEST_F(ReviewLists, SayWhatIsShownAndWhyItIsEmpty)
         EXPECT_EQ(TextOf(app.Control(page.textId)), page.text);
         EXPECT_FALSE(FindChild(app.Handle(), WC_LISTVIEWW));
     }
+}
+
+TEST_F(ReviewLists, IgnoreEscapeWhichInTheTreeClosesTheWindow)
+{
+    RunningApp& app = Start(
+        {SentReview(L"Budget"), SentReview(L"Letter"), JoinedReview(L"Contract"), JoinedReview(L"Minutes")});
+    const struct
+    {
+        const wchar_t* group;
+        int listId;
+        int captionId;
+    } pages[] = {{L"Sent", IDC_SENT_LIST, IDC_SENT_CAPTION},
+                 {L"Joined", IDC_JOINED_LIST, IDC_JOINED_CAPTION}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(Quoted(page.group));
+        app.Select(page.group);
+        const List list(app.Control(page.listId));
+        Click(list.Handle());
+        ASSERT_TRUE(WaitUntil([&] { return FocusIn(list.Handle()) == list.Handle(); }));
+        PressKey(VK_ESCAPE);
+        // Keys are handled in order, so the list has seen Escape once it has moved to its last row.
+        PressKey(VK_END);
+        EXPECT_EVENTUALLY(list.SelectedRow(), 1);
+        EXPECT_TRUE(IsWindowVisible(list.Handle()));
+        EXPECT_EQ(TextOf(app.Control(page.captionId)), CString(L"Reviews > ") + page.group);
+    }
+
+    // In the tree the key is the main window's, which it closes as Cancel would.
+    app.Select(L"Joined");
+    PressKey(VK_ESCAPE);
+    EXPECT_THAT(app.Host().WaitForProgramExit(), testing::Optional(0u));
 }
 
 } // namespace
