@@ -170,6 +170,8 @@ void COakmereDlg::OnCancel()
 
 void COakmereDlg::OnDestroy()
 {
+    // A second start from now on would hand its command line to a window that is going.
+    UnmarkMainWindow(GetSafeHwnd());
     m_work.Close();
     for (const UINT_PTR timer : {TIMER_HOST_WATCHDOG, TIMER_RELOAD, TIMER_CHECK_SELECTED})
         KillTimer(GetSafeHwnd(), timer);

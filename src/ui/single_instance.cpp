@@ -32,6 +32,11 @@ void MarkAsMainWindow(HWND window)
     SetPropW(window, AppName(), window);
 }
 
+void UnmarkMainWindow(HWND window)
+{
+    RemovePropW(window, AppName());
+}
+
 bool ForwardToRunningInstance(const CStringArray& arguments)
 {
     const HWND window = FindRunningMainWindow();

@@ -10,6 +10,8 @@
 // Registers the class that the main window's template names.
 void RegisterMainWindowClass();
 void MarkAsMainWindow(HWND window);
+// Before the window is destroyed: Windows does not free the name of a property left on a window.
+void UnmarkMainWindow(HWND window);
 
 // False when the running program of this edition has no window.
 bool ForwardToRunningInstance(const CStringArray& arguments);

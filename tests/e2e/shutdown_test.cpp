@@ -81,7 +81,14 @@ TEST_F(Shutdown, WorksWhileWorkersAreStuckInARequest)
     // A second worker now waits for the first.
     app.Select(L"Sent");
     app.ReviewList();
-    ExpectEndWhenClosed(app);
+
+    // The workers hold the window up for a while, and a second start meanwhile must not take it for
+    // the running program, which it knows by the edition's name on the window.
+    const HWND window = app.Handle();
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !GetPropW(window, L"Oakmere"); }));
+    EXPECT_TRUE(IsWindow(window)) << "The window was still marked when it went";
+    EXPECT_THAT(app.Host().WaitForProgramExit(), Optional(0u));
 }
 
 TEST_F(Shutdown, WorksUnderAMenuAndUnderADialog)
