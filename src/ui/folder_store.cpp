@@ -12,6 +12,20 @@ namespace {
 constexpr DWORD kMaxValueNameUnits = 256;
 constexpr DWORD kMaxFolderBytes = 1000;
 
+// What a text of the sync data loses at its end.
+bool IsTrailingBlank(wchar_t unit)
+{
+    return unit == L' ' || unit == L'\t' || unit == L'\r' || unit == L'\n';
+}
+
+std::wstring_view WithoutTrailingBlanks(const CString& name)
+{
+    std::wstring_view text = name.View();
+    while (!text.empty() && IsTrailingBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 struct StoredFolder
 {
     CString valueName;
@@ -109,9 +123,14 @@ void RemoveFolderFromRegistry(const CString& name, bool sent)
 {
     const UniqueKey key = OpenFolderKey(sent, KEY_QUERY_VALUE | KEY_SET_VALUE);
     for (const StoredFolder& folder : ReadStoredFolders(key.get())) {
-        if (folder.name.EqualsNoCase(name))
+        if (FolderNamesEqual(folder.name, name))
             RegDeleteValueW(key.get(), folder.valueName);
     }
+}
+
+bool FolderNamesEqual(const CString& left, const CString& right)
+{
+    return CString(WithoutTrailingBlanks(left)).EqualsNoCase(CString(WithoutTrailingBlanks(right)));
 }
 
 bool FolderNameLess(const CString& left, const CString& right)
@@ -121,7 +140,7 @@ bool FolderNameLess(const CString& left, const CString& right)
 
 CStringArray::const_iterator FindFolderName(const CStringArray& names, const CString& name)
 {
-    return std::ranges::find_if(names, [&](const CString& listed) { return listed.EqualsNoCase(name); });
+    return std::ranges::find_if(names, [&](const CString& listed) { return FolderNamesEqual(listed, name); });
 }
 
 bool HasFolderName(const CStringArray& names, const CString& name)

@@ -5,6 +5,7 @@
 #include "lang/fonts.h"
 #include "lang/strings.h"
 #include "res/resource.h"
+#include "ui/folder_store.h"
 #include "ui/left_tree_view.h"
 #include "ui/review_texts.h"
 #include "ui/right_list_view.h"
@@ -73,7 +74,11 @@ void CTreeCtrlEx::InsertReviewNodes(const std::vector<TreeItemData>& reviews, HT
                                     const CString& folder)
 {
     for (const TreeItemData& review : reviews) {
-        if (review.folder.EqualsNoCase(folder)) {
+        // A folder whose name is all blanks is no place that the host can keep.
+        const bool inFolder = folder.IsEmpty()
+                                  ? review.folder.IsEmpty()
+                                  : !review.folder.IsEmpty() && FolderNamesEqual(review.folder, folder);
+        if (inFolder) {
             const TreeImage image = ReviewImage(review.pathName, review.deadlineState == DeadlinePassed);
             InsertNode(parent, TVI_LAST, review.fileName, image, review);
         }

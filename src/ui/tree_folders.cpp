@@ -2,7 +2,9 @@
 
 #include "ui/tree_ctrl_ex.h"
 
+#include "env/host_environment.h"
 #include "hostlink/host_commands.h"
+#include "tracking/review_info.h"
 #include "ui/folder_store.h"
 #include "ui/tree_images.h"
 #include "widgets/new_folder_dlg.h"
@@ -41,6 +43,21 @@ std::optional<CString> AskForFolderName(const CStringArray& existing)
     }
 }
 
+// The host may number its reviews anew at any time, and each node took its number when it was last
+// refreshed. So the numbers that decide a place are those of one reading, and the nodes keep them. A
+// review that the file no longer holds, or a file that cannot be read, leaves a node's number as it is.
+void TakeHostIndexes(const std::vector<TreeItemData*>& reviews)
+{
+    CReviewInfo host;
+    host.SetDataFolder(GetCollabDataFolder());
+    if (!host.ReadCollabSyncData())
+        return;
+    for (TreeItemData* review : reviews) {
+        if (const std::optional<SyncDataItem> entry = host.syncItems.FindSyncItem(review->reviewID))
+            review->index = entry->index;
+    }
+}
+
 } // namespace
 
 void CTreeCtrlEx::LoadFolderList(bool sent, const std::vector<TreeItemData>& reviews)
@@ -69,7 +86,7 @@ HTREEITEM CTreeCtrlEx::FindFolder(const CString& name, bool sent) const
 {
     for (const HTREEITEM child : GetChildren(Group(sent))) {
         const TreeItemData& node = *NodeOf(child);
-        if (node.nodeType == NodeFolder && node.folder.EqualsNoCase(name))
+        if (node.nodeType == NodeFolder && FolderNamesEqual(node.folder, name))
             return child;
     }
     return nullptr;
@@ -109,7 +126,7 @@ void CTreeCtrlEx::RemoveFolder(HTREEITEM item)
         return;
 
     const bool sent = IsOnSentSide(folder);
-    std::erase_if(Folders(sent), [&](const CString& name) { return name.EqualsNoCase(folder.folder); });
+    std::erase_if(Folders(sent), [&](const CString& name) { return FolderNamesEqual(name, folder.folder); });
     for (const HTREEITEM review : ReviewsBelow(item))
         m_removals.Add(NodeOf(review)->reviewID);
     DeleteNode(item);
@@ -129,13 +146,21 @@ void CTreeCtrlEx::SendNextRemoval()
 
 void CTreeCtrlEx::SendToFolder(HTREEITEM item, const CString& folder)
 {
-    const TreeItemData& review = *NodeOf(item);
+    TreeItemData& review = *NodeOf(item);
     const bool sent = IsOnSentSide(review);
     const HTREEITEM target = folder.IsEmpty() ? Group(sent) : FindFolder(folder, sent);
     // The node's place decides, not its record: showing a review that has just been moved can read its
     // old folder back before the host has written the new one.
     if (!target || target == GetParentItem(item))
         return;
+
+    std::vector<TreeItemData*> compared{&review};
+    for (const HTREEITEM child : GetChildren(target)) {
+        if (TreeItemData& other = *NodeOf(child); other.nodeType != NodeFolder)
+            compared.push_back(&other);
+    }
+    // Before the command, after which the host may be rewriting its file.
+    TakeHostIndexes(compared);
     if (!SendCreateFolder(review.reviewID, folder))
         return;
 

@@ -112,6 +112,57 @@ TEST_F(Folders, NeedAShortNameThatIsNewInTheirGroup)
     EXPECT_EQ(Stored(true, L"T2"), L"Fifteen letters");
 }
 
+TEST_F(Folders, TakeAReviewInAtThePlaceThatTheHostsNumbersOfNowGive)
+{
+    const auto numbered = [](int x, int y, int m) {
+        std::vector<SampleReview> reviews{FiledIn(L"Work", SentReview(L"X")),
+                                          FiledIn(L"Work", SentReview(L"Y")), SentReview(L"M")};
+        reviews[0].index = x;
+        reviews[1].index = y;
+        reviews[2].index = m;
+        return reviews;
+    };
+    RunningApp& app = Start(numbered(2, 3, 4));
+    EXPECT_THAT(app.NavigationTree().Outline(), ElementsAre(L"Reviews", L"  Sent", L"    Work", L"      X",
+                                                            L"      Y", L"    M", L"  Joined"));
+
+    // By the old numbers M would go last, and by its own new one against the others' old ones, first.
+    SampleProfile(true).WriteReviews(numbered(0, 2, 1));
+    SendTo(app, L"M", L"Work");
+    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"CreateFolder", L"M", L"Work"}));
+    EXPECT_EVENTUALLY(
+        app.NavigationTree().Outline(),
+        ElementsAre(L"Reviews", L"  Sent", L"    Work", L"      X", L"      M", L"      Y", L"  Joined"));
+}
+
+TEST_F(Folders, NamedWithABlankAtTheEndAreOneWithTheNameThatTheHostsFileGivesBack)
+{
+    // The registry keeps the name as typed; the host's file loses the blank.
+    SampleProfile(true).SetValue(StoredFoldersKey(true), L"T0", L"Foo ");
+    RunningApp& app = Start({FiledIn(L"Foo ", SentReview(L"One")), SentReview(L"Two")});
+    EXPECT_THAT(app.NavigationTree().Outline(),
+                ElementsAre(L"Reviews", L"  Sent", L"    Foo ", L"      One", L"    Two", L"  Joined"));
+    EXPECT_EQ(Stored(true, L"T1"), L"");
+
+    app.OpenMenu(L"Sent").Choose(L"Create New Folder");
+    app.EnterFolderName(L"foo");
+    EXPECT_EQ(TextOf(FindControl(app.Dialog(), IDC_TIP_TEXT)),
+              L"The folder name \"foo\" already exists. Folder names must be unique.");
+    app.AnswerDialog(IDOK);
+    app.AnswerDialog(IDCANCEL);
+
+    // One is there already.
+    SendTo(app, L"One", L"Foo ");
+    SendTo(app, L"Two", L"Foo ");
+    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"CreateFolder", L"Two", L"Foo "}));
+    EXPECT_EVENTUALLY(app.ArePanesEnabled(), true);
+
+    Remove(app, L"Foo ");
+    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"RemoveMoreFile", L"One#Two"}));
+    EXPECT_THAT(app.NavigationTree().Outline(), ElementsAre(L"Reviews", L"  Sent", L"  Joined"));
+    EXPECT_EQ(Stored(true, L"T0"), L"");
+}
+
 TEST_F(Folders, ALargeOneIsRemovedInSeveralCommandsOneAfterTheOther)
 {
     // Nine ids of this length fit one command.

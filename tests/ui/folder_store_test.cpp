@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -64,7 +65,21 @@ TEST_F(FolderStore, TakesANameStoredTwiceForOneFolder)
 {
     Store(L"T0", L"Drafts");
     Store(L"written by the host", L"DRAFTS");
-    EXPECT_EQ(ReadFoldersFromRegistry(true).size(), 1u);
-    RemoveFolderFromRegistry(L"Drafts", true);
+    Store(L"T1", L"drafts \t");
+    EXPECT_THAT(ReadFoldersFromRegistry(true), ElementsAre(L"Drafts"));
+    RemoveFolderFromRegistry(L"Drafts ", true);
     EXPECT_THAT(ReadFoldersFromRegistry(true), IsEmpty());
+}
+
+TEST(FolderNames, DifferOnlyInWhatTheHostsFileKeeps)
+{
+    const std::tuple<const wchar_t*, const wchar_t*, bool> cases[] = {
+        {L"Foo ", L"foo", true},      {L"Foo\r\n", L"FOO\t ", true}, {L" Foo", L"Foo", false},
+        {L"Foo  x", L"Foo x", false}, {L"Foo", L"Fo", false},
+    };
+    for (const auto& [left, right, equal] : cases) {
+        EXPECT_EQ(FolderNamesEqual(left, right), equal)
+            << testing::PrintToString(std::wstring_view(left)) << " and "
+            << testing::PrintToString(std::wstring_view(right));
+    }
 }
