@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
+#include "winhttp_stand_ins.h"
 
 #include <thread>
 
@@ -149,6 +150,38 @@ TEST(HttpRequest, NoServerAndNoAddressFailAndLeaveNothingForTheNextRequest)
     EXPECT_FALSE(nowhere.Run());
     EXPECT_EQ(nowhere.m_errorInfo->status, 0);
     EXPECT_EQ(nowhere.m_errorInfo->error, 0u);
+}
+
+TEST(HttpRequest, AReplyThatIsLostIsAskedForAgainWithinTheResendBound)
+{
+    // The engine's bound: five sends in all, whichever answer asks for them again.
+    constexpr std::size_t kSends = 5;
+    const struct
+    {
+        const char* name;
+        int lost;
+        int status;
+        bool succeeds;
+        int failedStatus;
+        DWORD failedError;
+    } cases[] = {
+        {"every one", -1, 200, false, 0, ERROR_WINHTTP_RESEND_REQUEST},
+        // The last request used up the bound, and counts for nothing here.
+        {"four, then an answer", 4, 200, true, 0, 0},
+        {"two, then a proxy that asks for ever", 2, 407, false, 407, 0},
+    };
+    for (const auto& [name, lost, status, succeeds, failedStatus, failedError] : cases) {
+        SCOPED_TRACE(name);
+        ScriptedWinHttp winHttp;
+        winHttp.LoseReplies(lost);
+        const ScriptedServer server({HttpReply(status)});
+        Put put(server.Origin() + L"/");
+        EXPECT_EQ(put.Run(), succeeds);
+        EXPECT_EQ(put.m_errorInfo->status, failedStatus);
+        EXPECT_EQ(put.m_errorInfo->error, failedError);
+        EXPECT_THAT(server.Requests(), SizeIs(kSends));
+        EXPECT_EQ(winHttp.SessionsOpened(), 1) << "sent again, not opened anew";
+    }
 }
 
 TEST(HttpRequest, ABodyThatCannotBeStoredIsAFailedRead)

@@ -8,10 +8,14 @@
 #include "support/prompts.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
+#include "winhttp_stand_ins.h"
 
 #include <future>
+#include <utility>
 
 using testing::Each;
+using testing::Eq;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -30,6 +34,19 @@ PromptAnswerer TypePasswords(const CString& user, CStringArray passwords)
                 else
                     PressPromptButton(prompt, IDCANCEL);
             }};
+}
+
+ScriptedServer::Handler Forbidden()
+{
+    return [](const std::string&) { return HttpReply(403); };
+}
+
+// Refuses the first request, and leaves the rest to `next`.
+ScriptedServer::Handler AfterForbidden(ScriptedServer::Handler next)
+{
+    return [next, refused = false](const std::string& request) mutable {
+        return std::exchange(refused, true) ? next(request) : HttpReply(403);
+    };
 }
 
 // Answers are remembered by origin for the life of the process, so each test spells its own.
@@ -107,6 +124,39 @@ TEST(SignIn, AlternatingChallengesDoNotEscapeTheResendBound)
         [turn = 0](const std::string&) mutable { return turn++ % 2 ? HttpReply(407) : kChallenge; });
     EXPECT_FALSE(Put(NewOrigin(server.Origin())).Run());
     EXPECT_THAT(server.Requests(), SizeIs(10));
+}
+
+TEST(SignIn, AFailedSignInBehindA403PromptsAndStartsAfresh)
+{
+    const struct
+    {
+        const char* name;
+        ScriptedServer::Handler handler;
+        CStringArray passwords;
+        int prompts;
+        testing::Matcher<std::size_t> requests;
+        bool succeeds;
+    } cases[] = {
+        // The server checks the password, which only a request opened after the prompt carries.
+        {"typed once", AfterForbidden(NtlmServer(L"ann@CORP", L"right")), {L"right"}, 1, Gt(1u), true},
+        {"typed twice, then cancelled", Forbidden(), {L"first", L"second"}, 3, Eq(3u), false},
+        {"cancelled", Forbidden(), {}, 1, Eq(1u), false},
+    };
+    for (const auto& [name, handler, passwords, prompts, requests, succeeds] : cases) {
+        SCOPED_TRACE(name);
+        ScriptedWinHttp winHttp;
+        winHttp.SetErrorAfterForbidden(ERROR_WINHTTP_LOGIN_FAILURE);
+        const ScriptedServer server(handler);
+        const PromptAnswerer user = TypePasswords(L"CORP\\ann", passwords);
+        Put put(NewOrigin(server.Origin()));
+        EXPECT_EQ(put.Run(), succeeds);
+        EXPECT_EQ(put.SignInFailed(), !succeeds);
+        EXPECT_EQ(put.m_errorInfo->status + put.m_errorInfo->error, 0u) << "nothing to report";
+        EXPECT_EQ(user.Count(), prompts);
+        // Each prompt that the user answers opens session, connection and request anew.
+        EXPECT_EQ(winHttp.SessionsOpened(), 1 + std::ssize(passwords));
+        EXPECT_THAT(server.Requests(), SizeIs(requests));
+    }
 }
 
 TEST(SignIn, NtlmSignsInWithWhatWasTypedAndRemembersItForTheOrigin)
