@@ -12,16 +12,18 @@ namespace {
 constexpr DWORD kMaxValueNameUnits = 256;
 constexpr DWORD kMaxFolderBytes = 1000;
 
-// What a text of the sync data loses at its end.
-bool IsTrailingBlank(wchar_t unit)
+// What a text of the sync data loses at its ends: the host's file gives a name back without them.
+bool IsLostAtAnEnd(wchar_t unit)
 {
-    return unit == L' ' || unit == L'\t' || unit == L'\r' || unit == L'\n';
+    return unit <= L' ';
 }
 
-std::wstring_view WithoutTrailingBlanks(const CString& name)
+std::wstring_view AsTheHostsFileKeepsIt(const CString& name)
 {
     std::wstring_view text = name.View();
-    while (!text.empty() && IsTrailingBlank(text.back()))
+    while (!text.empty() && IsLostAtAnEnd(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsLostAtAnEnd(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -130,7 +132,7 @@ void RemoveFolderFromRegistry(const CString& name, bool sent)
 
 bool FolderNamesEqual(const CString& left, const CString& right)
 {
-    return CString(WithoutTrailingBlanks(left)).EqualsNoCase(CString(WithoutTrailingBlanks(right)));
+    return CString(AsTheHostsFileKeepsIt(left)).EqualsNoCase(CString(AsTheHostsFileKeepsIt(right)));
 }
 
 bool FolderNameLess(const CString& left, const CString& right)

@@ -10,7 +10,7 @@ CStringArray ReadFoldersFromRegistry(bool sent);
 void AddFolderToRegistry(const CString& name, bool sent);
 void RemoveFolderFromRegistry(const CString& name, bool sent);
 
-// Case does not tell two folders apart, but it does count for their order. Nor do blanks at the end:
+// Case does not tell two folders apart, but it does count for their order. Nor do blanks at either end:
 // the host's sync data loses them, so a name is stored as typed but met again without them.
 bool FolderNamesEqual(const CString& left, const CString& right);
 bool FolderNameLess(const CString& left, const CString& right);

@@ -74,7 +74,7 @@ TEST_F(FolderStore, TakesANameStoredTwiceForOneFolder)
 TEST(FolderNames, DifferOnlyInWhatTheHostsFileKeeps)
 {
     const std::tuple<const wchar_t*, const wchar_t*, bool> cases[] = {
-        {L"Foo ", L"foo", true},      {L"Foo\r\n", L"FOO\t ", true}, {L" Foo", L"Foo", false},
+        {L"Foo ", L"foo", true},      {L"Foo\r\n", L"FOO\t ", true}, {L" \tFoo", L"Foo", true},
         {L"Foo  x", L"Foo x", false}, {L"Foo", L"Fo", false},
     };
     for (const auto& [left, right, equal] : cases) {
