@@ -2,6 +2,7 @@
 #include "driver/window.h"
 #include "e2e/app_test.h"
 #include "e2e/online.h"
+#include "hostlink/host_protocol.h"
 #include "support/prompts.h"
 #include "support/scripted_server.h"
 #include "ui/main_window_timers.h"
@@ -81,13 +82,24 @@ TEST_F(Shutdown, WorksWhileWorkersAreStuckInARequest)
     // A second worker now waits for the first.
     app.Select(L"Sent");
     app.ReviewList();
+    ExpectEndWhenClosed(app);
+}
 
-    // The workers hold the window up for a while, and a second start meanwhile must not take it for
-    // the running program, which it knows by the edition's name on the window.
+TEST_F(Shutdown, TakesTheMarkOffTheWindowBeforeItGoes)
+{
+    RunningApp& app = Start({SentReview(L"Budget")});
     const HWND window = app.Handle();
+    // A second start knows the running program by the edition's name on its window, and must not take a
+    // window that is going for it. The window's end waits for the host's dictionary, which the test holds.
+    const UniqueHandle dictionary{
+        OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, CString(kBroadcastStoreName) + L"_mutex")};
+    ASSERT_TRUE(dictionary);
+    ASSERT_EQ(WaitForSingleObject(dictionary.get(), std::chrono::milliseconds(kTestDeadline).count()),
+              WAIT_OBJECT_0);
     PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !GetPropW(window, L"Oakmere"); }));
-    EXPECT_TRUE(IsWindow(window)) << "The window was still marked when it went";
+    EXPECT_TRUE(WaitUntil([&] { return !GetPropW(window, L"Oakmere"); }));
+    EXPECT_TRUE(IsWindow(window));
+    ReleaseMutex(dictionary.get());
     EXPECT_THAT(app.Host().WaitForProgramExit(), Optional(0u));
 }
 
