@@ -129,9 +129,10 @@ void CReviewContentDlg::DeliverReviewerList()
 
 void CReviewContentDlg::ConfirmEndReview()
 {
-    // Another review may be shown by the time the user has answered.
+    // Another review may be shown by the time the user has answered, and a reload meanwhile may have
+    // taken this one away.
     const CString reviewKey = m_strReviewKey;
-    if (AskToEndReview())
+    if (AskToEndReview() && (!m_isListed || m_isListed(reviewKey)))
         SendHostCommand(kCmdEndReview, reviewKey);
 }
 

@@ -3,6 +3,7 @@
 #include "detailpage/review_details.h"
 #include "widgets/app_dialog.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,7 @@ public:
     // Answers the page's request for its description.
     CString OnGetContent();
 
-    // Asks the user, then has the host end the review that was shown when the question opened.
+    // Asks the user, then has the host end the review that was shown, if the program still lists it.
     void ConfirmEndReview();
     // True when the user agrees to end a review. The question's loop dispatches messages, so the caller
     // has to find its review again afterwards.
@@ -35,6 +36,9 @@ public:
     bool SavePageHtml(const CString& path);
 
     bool PreTranslateMessage(MSG& message) override;
+
+    // Whether the program still lists a review, given by the owner. Without it every review counts.
+    std::function<bool(const CString& reviewKey)> m_isListed;
 
 private:
     BOOL OnInitDialog() override;

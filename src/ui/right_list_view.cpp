@@ -35,6 +35,9 @@ void RefreshNodeStatus(TreeItemData& review)
 CRightListView::CRightListView(COakmereDlg& mainWindow)
     : CFormView(IDD_PAGE_VIEW), m_mainWindow(mainWindow), m_reviewDlg(*this)
 {
+    m_contentDlg.m_isListed = [this](const CString& reviewKey) {
+        return Tree().FindReview(reviewKey) != nullptr;
+    };
 }
 
 void CRightListView::ShowNodeIfSelected(HTREEITEM item)

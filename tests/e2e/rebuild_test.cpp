@@ -6,6 +6,8 @@
 #include "ui/main_window_timers.h"
 #include "ui/tree_ctrl_ex.h"
 
+#include <functional>
+
 using namespace driver;
 using testing::ElementsAre;
 
@@ -99,22 +101,33 @@ TEST_F(Rebuild, UnderTheEndReviewQuestionLeavesTheAnswerWithAReviewThatIsLeft)
 {
     const SampleReview plan = OnServer(SentReview(L"Plan"));
     RunningApp& app = Start({m_budget, plan});
+    const std::pair<const char*, std::function<void()>> questions[] = {
+        {"the tree's menu", [&] { app.OpenMenu(L"Plan").Choose(L"End Review"); }},
+        {"the page's button",
+         [&] {
+             app.Select(L"Plan");
+             app.PressPageButton(L"End Review");
+         }},
+    };
+    for (const auto& [where, ask] : questions) {
+        SCOPED_TRACE(where);
+        Reload(app, {m_budget, plan});
+        ask();
+        app.Dialog();
+        Reload(app, {m_budget});
+        app.AnswerDialog(IDOK);
+        // The host would be told to end a review that it no longer has.
+        app.OpenMenu(L"Budget").Choose(L"Email All Reviewers");
+        EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EmailAllReviewers", L"Budget"}));
 
-    app.OpenMenu(L"Plan").Choose(L"End Review");
-    app.Dialog();
-    Reload(app, {m_budget});
-    app.AnswerDialog(IDOK);
-    // The host would be told to end a review that it no longer has.
-    app.OpenMenu(L"Budget").Choose(L"Email All Reviewers");
-    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EmailAllReviewers", L"Budget"}));
-
-    Reload(app, {m_budget, plan});
-    app.OpenMenu(L"Plan").Choose(L"End Review");
-    app.Dialog();
-    Reload(app, {m_budget, plan});
-    // Its node is a new one now, but it is the same review.
-    app.AnswerDialog(IDOK);
-    EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EndReview", L"Plan"}));
+        Reload(app, {m_budget, plan});
+        ask();
+        app.Dialog();
+        Reload(app, {m_budget, plan});
+        // Its node is a new one now, but it is the same review.
+        app.AnswerDialog(IDOK);
+        EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EndReview", L"Plan"}));
+    }
 }
 
 TEST_F(Rebuild, BeforeANodeIsShownLeavesThePageAlone)
