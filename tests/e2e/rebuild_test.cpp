@@ -1,6 +1,7 @@
 #include "driver/input.h"
 #include "driver/window.h"
 #include "e2e/app_test.h"
+#include "e2e/server_test.h"
 #include "res/resource.h"
 #include "sample_host/data/sample_profile.h"
 #include "ui/main_window_timers.h"
@@ -9,6 +10,7 @@
 #include <functional>
 
 using namespace driver;
+using testing::AllOf;
 using testing::ElementsAre;
 
 namespace {
@@ -103,9 +105,14 @@ TEST_F(Rebuild, UnderTheEndReviewQuestionLeavesTheAnswerWithAReviewThatIsLeft)
     RunningApp& app = Start({m_budget, plan});
     const std::pair<const char*, std::function<void()>> questions[] = {
         {"the tree's menu", [&] { app.OpenMenu(L"Plan").Choose(L"End Review"); }},
+        // A button that is pressed while the page is drawn anew is lost, so the page is shown afresh and
+        // awaited until its check has brought the reviewers.
         {"the page's button",
          [&] {
+             app.Select(L"Budget");
+             EXPECT_EVENTUALLY(app.PageText(), Shows(L"Budget\n"));
              app.Select(L"Plan");
+             EXPECT_EVENTUALLY(app.PageText(), AllOf(Shows(L"Plan\n"), Shows(L"\tRequired\n")));
              app.PressPageButton(L"End Review");
          }},
     };
