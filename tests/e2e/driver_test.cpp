@@ -55,7 +55,10 @@ TEST_F(Driver, StartsTheProgramAtAnotherDpiAndTakesItsPicture)
     EXPECT_EQ(Ask(app.NavigationTree().Handle(), TVM_GETITEMHEIGHT), 30);
 
     app.Select(L"Budget");
-    EXPECT_EVENTUALLY(std::wstring(app.PageText()), testing::HasSubstr(L"Reviews > Sent > Budget"));
+    // The reviewers come last, and the page's buttons may move when they do.
+    EXPECT_EVENTUALLY(
+        std::wstring(app.PageText()),
+        testing::AllOf(testing::HasSubstr(L"Reviews > Sent > Budget"), testing::HasSubstr(L"\tRequired\n")));
     app.PressPageButton(L"Email All Reviewers");
     EXPECT_EQ(app.Host().NextCommand(), (SeenCommand{L"EmailAllReviewers", L"Budget"}));
 

@@ -105,8 +105,8 @@ TEST_F(Rebuild, UnderTheEndReviewQuestionLeavesTheAnswerWithAReviewThatIsLeft)
     RunningApp& app = Start({m_budget, plan});
     const std::pair<const char*, std::function<void()>> questions[] = {
         {"the tree's menu", [&] { app.OpenMenu(L"Plan").Choose(L"End Review"); }},
-        // A button that is pressed while the page is drawn anew is lost, so the page is shown afresh and
-        // awaited until its check has brought the reviewers.
+        // The page is shown afresh, and awaited until its check has brought the reviewers: the page's buttons
+        // may move when they come.
         {"the page's button",
          [&] {
              app.Select(L"Budget");
